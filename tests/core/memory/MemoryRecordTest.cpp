@@ -1,5 +1,6 @@
-#include "core/memory/IndexedFileObservation.h"
+#include "core/memory/FileRecords.h"
 #include "core/memory/MemoryEvents.h"
+#include "core/memory/WebOrigin.h"
 #include "tests/support/RecordFiller.h"
 
 #include <cmath>
@@ -106,4 +107,29 @@ TEST(IndexedFileObservation, GivesARecordForEachDateInThePeriod) {
     EXPECT_EQ(record.lastOpened, Date{150});
     EXPECT_EQ(record.observedAt, Date{300});
     EXPECT_EQ(cases[5].observation.records(Date{0}, Date{300}).at(0).lastOpened, std::nullopt);
+}
+
+TEST(WebOrigin, HasNoSecrets) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"https://example.org/a%20b.iso", "https://example.org/a%20b.iso"},
+        {"https://me:pass@word@example.org:8080/a@b?token=1#c", "https://example.org:8080/a@b"},
+        {"http://example.org?user@host", "http://example.org"},
+        {"http://[::1]/#x", "http://[::1]/"},
+        {"ftp://example.org/a", std::nullopt},
+        {"file:///home/me/a", std::nullopt},
+        {"https://example.org/a b", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [url, origin] : cases)
+        EXPECT_EQ(webOrigin(url), origin) << url;
+}
+
+TEST(FileRecords, LeaveOutFilesOfPrograms) {
+    for (const char* path : {"/home/me/a.txt", "/home/me/a.download.txt", "/home/me/a.apps/b",
+                             "/home/me/Libraries/a", "/home/me/a..b"})
+        EXPECT_TRUE(FileRecords::isRecorded(path)) << path;
+    for (const char* path :
+         {"", "/home/me/Library/a", "/home/me/.config/a", "/home/.me/a", "/a/.b", "/a/b.download",
+          "/a/b.crdownload", "/Applications/A.app/Contents/a", "/Applications/A.app"})
+        EXPECT_FALSE(FileRecords::isRecorded(path)) << path;
 }
